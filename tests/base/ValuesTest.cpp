@@ -128,10 +128,11 @@ TEST(Url, TakesWhatFormsAUrl) {
     for (const auto* good :
          {"https://a.example/b.png", "http://a.example:80", "https://[::1]:8443/x?y=1:2", "b.png", "/a/b",
           "a.example:80x", "https://u:secret@a.example:65535/", "https://a.example:/", "mailto:a@b.example",
-          "https://a.example/ñ/%20", "?q", "#"})
+          "https://a.example/ñ/%20", "?q", "#", "a?next=http://b:x/c", "a/http://b:x"})
         EXPECT_TRUE(Url::isValid(good)) << good;
-    for (const auto* bad : {"", " ", "https://a b", "a\tb", "a\nb", "\x7f", "https://a.example:65536",
-                            "https://a.example:8x", "https://a.example:-1", "a\u00a0b", "a\u0085b"})
+    for (const auto* bad :
+         {"", " ", "https://a b", "a\tb", "a\nb", "\x7f", "https://a.example:65536", "https://a.example:8x",
+          "https://a.example:-1", "//a.example:x/b", "a\u00a0b", "a\u0085b"})
         EXPECT_FALSE(Url::isValid(bad)) << bad;
 }
 
